@@ -1,0 +1,27 @@
+# Builds every plug-in.
+add_custom_target(plugins)
+
+# add_plugin(<name> VERSIONS <version>... SOURCES <file>...)
+# Builds the plug-in once for each host version, as plugins/<version>/<name>.so or .dll.
+function(add_plugin name)
+    cmake_parse_arguments(PARSE_ARGV 1 plugin "" "" "VERSIONS;SOURCES")
+    foreach(version IN LISTS plugin_VERSIONS)
+        set(target ${name}_${version})
+        add_library(${target} MODULE ${plugin_SOURCES} ${PROJECT_SOURCE_DIR}/host/exports.cpp)
+        target_link_libraries(${target} PRIVATE study_base_${version})
+        set_target_properties(${target} PROPERTIES
+            PREFIX ""
+            OUTPUT_NAME ${name}
+            LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/plugins/${version}
+            CXX_VISIBILITY_PRESET hidden)
+        if(WIN32)
+            target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/plugin.def)
+        else()
+            set(exports ${PROJECT_SOURCE_DIR}/cmake/plugin.map)
+            target_link_options(${target} PRIVATE
+                LINKER:--version-script=${exports} LINKER:--no-undefined)
+            set_target_properties(${target} PROPERTIES LINK_DEPENDS ${exports})
+        endif()
+        add_dependencies(plugins ${target})
+    endforeach()
+endfunction()
