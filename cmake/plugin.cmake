@@ -1,5 +1,9 @@
-# Builds every plug-in.
+# `plugins` builds every plug-in, and `plugins_<version>` those for one host version.
 add_custom_target(plugins)
+foreach(version IN LISTS FSD_HOST_VERSIONS)
+    add_custom_target(plugins_${version})
+    add_dependencies(plugins plugins_${version})
+endforeach()
 
 # add_plugin(<name> VERSIONS <version>... SOURCES <file>...)
 # Builds the plug-in once for each host version, as plugins/<version>/<name>.so or .dll.
@@ -15,13 +19,14 @@ function(add_plugin name)
             LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/plugins/${version}
             CXX_VISIBILITY_PRESET hidden)
         if(WIN32)
-            target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/plugin.def)
+            target_sources(${target} PRIVATE
+                ${PROJECT_SOURCE_DIR}/cmake/plugin.def ${PROJECT_SOURCE_DIR}/host/dll_unload.cpp)
         else()
             set(exports ${PROJECT_SOURCE_DIR}/cmake/plugin.map)
             target_link_options(${target} PRIVATE
                 LINKER:--version-script=${exports} LINKER:--no-undefined)
             set_target_properties(${target} PROPERTIES LINK_DEPENDS ${exports})
         endif()
-        add_dependencies(plugins ${target})
+        add_dependencies(plugins_${version} ${target})
     endforeach()
 endfunction()

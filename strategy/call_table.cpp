@@ -35,8 +35,13 @@ struct ArgumentMaker {
         return runtime.owned_expressions().Make<OffsetExpression>(
             (variables.*variable).GetVariableHandle(), kThisBar);
     }
+    // Not std::visit, which would bring code that throws into the plug-in.
     ValueExpression* operator()(const IffCall::Operand& operand) const {
-        return std::visit(*this, operand);
+        if (const auto* callback = std::get_if<IffCall::Computed>(&operand))
+            return (*this)(*callback);
+        if (const auto* variable = std::get_if<IffCall::Variable>(&operand))
+            return (*this)(*variable);
+        return (*this)(*std::get_if<double>(&operand));
     }
 };
 

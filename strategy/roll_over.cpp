@@ -6,11 +6,7 @@ void RollOver::WriteWeekly() {
     const double at_cut_off = *v_.mp_wfsd1330;
     const double at_close = *v_.pos_at1345;
 
-    if (is_.Above(at_cut_off, at_close)) {
-        SimulateMove(kLong, calls_.contracts_short);
-    } else if (is_.Below(at_cut_off, at_close)) {
-        SimulateMove(kShort, calls_.contracts_long);
-    } else if (!is_.Zero(at_cut_off) && !is_.Zero(at_close)) {
+    if (!is_.Zero(at_cut_off) && !is_.Zero(at_close) && is_.Equal(at_cut_off, at_close)) {
         const Direction& direction = DirectionOf(at_close);
         *v_.pos_amnt = library_.AbsoluteValue(at_cut_off);
         *v_.pos_amnt0 = library_.AbsoluteValue(at_cut_off);
@@ -19,6 +15,10 @@ void RollOver::WriteWeekly() {
         *v_.pos_amnt = library_.AbsoluteValue(at_cut_off);
         SetSide(direction.entry);
         WriteReentry("FSDWentry", v_.cprice.now());
+    } else if (is_.Above(at_cut_off, at_close)) {
+        SimulateMove(kLong, calls_.contracts_short);
+    } else if (is_.Below(at_cut_off, at_close)) {
+        SimulateMove(kShort, calls_.contracts_long);
     }
 }
 

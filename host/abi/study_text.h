@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "host/abi/study_runner.h"
@@ -52,8 +53,11 @@ public:
     bool empty() const { return length_ == 0; }
 
 private:
-    using Characters = std::char_traits<char>;
     static constexpr size_t kInlineCapacity = 15;
+
+    static void Copy(std::string_view from, char* to) {
+        if (!from.empty()) std::memmove(to, from.data(), from.size());
+    }
 
     bool IsInline() const { return capacity_ <= kInlineCapacity; }
     char* data() { return IsInline() ? inline_ : buffer_; }
@@ -70,13 +74,13 @@ private:
         if (length > capacity_) {
             const size_t capacity = CapacityFor(length);
             char* const buffer = AllocateElements<char>(capacity + 1);
-            Characters::copy(buffer, data(), kept);
-            Characters::copy(buffer + kept, tail.data(), tail.size());
+            Copy({data(), kept}, buffer);
+            Copy(tail, buffer + kept);
             ReleaseBuffer();
             buffer_ = buffer;
             capacity_ = capacity;
         } else {
-            Characters::move(data() + kept, tail.data(), tail.size());
+            Copy(tail, data() + kept);
         }
         length_ = length;
         data()[length] = '\0';
