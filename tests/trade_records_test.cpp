@@ -120,6 +120,11 @@ TEST_F(TradeRecords, WeeklyRollOver) {
           {2, "2024/03/13,15:01:00,1515.00,FSDWentry,buy,1,2"}}},
         {"an exit at the cut-off is not", kDayAndNight, 2, {AtClose(kWed, 1330, -2, 11)},
          {{2, "2024/03/13,13:30:00,11.00,exit,sell,-1,0"}}},
+        {"closed and opened smaller at the cut-off", kDayAndNight, 2,
+         {AtClose(kWed, 1330, -2, 11), AtClose(kWed, 1330, +1, 12)},
+         {{1, "2024/03/13,13:30:00,1330.00,exit,sell,-1,1"},
+          {1, "2024/03/13,13:30:00,1345.00,FSDWexit,sell,-1,0"},
+          {1, "2024/03/13,15:01:00,1515.00,FSDWentry,buy,1,1"}}},
         {"reduced after the cut-off: the rest is not rolled over", kDayAndNight, 3,
          {During(kWed, 1345, -2, 11)},
          {{2, "2024/03/13,13:45:00,11.00,exitSkip,sell,-1,1"},
@@ -143,6 +148,17 @@ TEST_F(TradeRecords, WeeklyRollOver) {
           {1, "2024/03/13,15:15:00,12.000,entry,buy,1,1"}}},
     });
     // clang-format on
+}
+
+TEST_F(TradeRecords, WeeklyRollOverOnAChartWhoseSettlementDayEndsAtTheCutOff) {
+    ChartData chart;
+    AddBars(chart, kWeeklySettlement, {1315, 1330});
+    AddBars(chart, kWeeklySettlement + std::chrono::days(1), {846});
+    chart.fills = {{0, FillTime::kDuringBar, 1, 10}};
+    EXPECT_EQ(Record(chart, {"s", 1, folder}),
+              "DEMO,2024/03/13,13:15:00,10.000,entry,buy,1,1\r\n"
+              "DEMO,2024/03/13,13:30:00,1330.00,FSDWexit,sell,-1,0\r\n"
+              "DEMO,2024/03/14,08:46:00,846.00,FSDWentry,buy,1,1\r\n");
 }
 
 TEST_F(TradeRecords, MonthlyRollOverIsTheSameForBothContracts) {
@@ -171,6 +187,10 @@ TEST_F(TradeRecords, MonthlyRollOverIsTheSameForBothContracts) {
           {2, "2024/03/20,15:30:00,12.00,exit,sell,-1,0"}}},
         {"opened from flat on the first bar", kDayOnly, 0, {During(kThu, 900, -1, 11)},
          {{1, "2024/03/21,09:00:00,11.000,entry,sellshort,-1,-1"}}},
+        {"closed and opened again at the close", kDayAndNight, 1,
+         {AtClose(kWed, 1345, -1, 11), AtClose(kWed, 1345, +1, 12)},
+         {{1, "2024/03/20,13:30:00,1345.00,FSDMexit,sell,-1,0"},
+          {1, "2024/03/20,15:01:00,1514.50,FSDMentry,buy,1,1"}}},
         {"closed and opened again on the first bar", kDayAndNight, 2,
          {During(kWed, 1515, -2, 11), During(kWed, 1515, +2, 12)},
          {{2, "2024/03/20,13:30:00,1345.00,FSDMexit,sell,-1,0"},
