@@ -33,7 +33,7 @@ class Host::LoadedStudy {
 public:
     LoadedStudy(StudyHost* host, const std::string& folder, const std::string& name)
         : host_(host), plugin_(folder, name), destroy_(plugin_.Find<DestroyFunction>("Destroy")) {
-        // Every version has the same slots, so which one it is does not matter here.
+        // A plug-in must have this export, but every version has the same slots.
         plugin_.Find<VersionFunction>("Version");
         handle_ = plugin_.Find<CreateFunction>("Create")(host, /*context=*/nullptr, /*flags=*/0);
         if (!handle_) throw HostError(plugin_.path() + ": the plug-in made no study");

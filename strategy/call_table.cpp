@@ -23,25 +23,23 @@ struct ArgumentMaker {
     IffCondition& conditions;
     Variables& variables;
 
-    ValueExpression* operator()(double constant) const {
+    ValueExpression* Make(double constant) const {
         return runtime.owned_expressions().Make<ConstantExpression<double>>(constant);
     }
     template <class Value>
-    ValueExpression* operator()(Value (IffCondition::*callback)(double)) const {
+    ValueExpression* Make(Value (IffCondition::*callback)(double)) const {
         return runtime.owned_expressions().Make<CallbackExpression<Value, IffCondition>>(
             runtime, conditions, callback);
     }
-    ValueExpression* operator()(IffCall::Variable variable) const {
+    ValueExpression* Make(IffCall::Variable variable) const {
         return runtime.owned_expressions().Make<OffsetExpression>(
             (variables.*variable).GetVariableHandle(), kThisBar);
     }
     // Not std::visit, which would bring code that throws into the plug-in.
-    ValueExpression* operator()(const IffCall::Operand& operand) const {
-        if (const auto* callback = std::get_if<IffCall::Computed>(&operand))
-            return (*this)(*callback);
-        if (const auto* variable = std::get_if<IffCall::Variable>(&operand))
-            return (*this)(*variable);
-        return (*this)(*std::get_if<double>(&operand));
+    ValueExpression* Make(const IffCall::Operand& operand) const {
+        if (const auto* callback = std::get_if<IffCall::Computed>(&operand)) return Make(*callback);
+        if (const auto* variable = std::get_if<IffCall::Variable>(&operand)) return Make(*variable);
+        return Make(*std::get_if<double>(&operand));
     }
 };
 
@@ -63,10 +61,10 @@ void PlainCall::Configure(StudyRuntime& runtime) {
 }
 
 void IffCall::WireArguments(StudyRuntime& runtime, IffCondition& conditions, Variables& variables) {
-    const ArgumentMaker make{runtime, conditions, variables};
+    const ArgumentMaker maker{runtime, conditions, variables};
     const auto wire = [&](IffArgument index, const auto& argument) {
         ValueExpression** const slot = call_->ArgumentSlot(index);
-        *slot = make(argument);
+        *slot = maker.Make(argument);
     };
     wire(kCondition, condition_);
     wire(kIfTrue, if_true_);

@@ -1,7 +1,6 @@
 // fsd_trade_signal: places no orders, but writes every change of the strategy's position, and its
 // roll-over at every final settlement, to the trade file.
 
-#include "host/strategy_study_base.h"
 #include "host/study_class.h"
 #include "strategy/classification.h"
 #include "strategy/cut_off.h"
@@ -10,6 +9,7 @@
 #include "strategy/roll_over.h"
 #include "strategy/session_change.h"
 #include "strategy/session_close.h"
+#include "strategy/strategy_study_base.h"
 #include "strategy/trade_file.h"
 
 namespace fsd {

@@ -34,9 +34,10 @@ void TradeFile::Prepare() {
 }
 
 void TradeFile::SetBody(const RecordBody& body) {
-    (*v_.contract_change_info = TextOf(body.price))
-        << "," << body.tag << body.tag_suffix << "," << body.side << "," << TextOf(body.sign) << ","
-        << TextOf(body.position);
+    StudyText& text = *v_.contract_change_info;
+    text = TextOf(body.price);
+    text << "," << body.tag << body.tag_suffix << "," << body.side << "," << TextOf(body.sign)
+         << "," << TextOf(body.position);
 }
 
 void TradeFile::Write(SerialDateTime date, std::string_view time, double contracts) {

@@ -66,6 +66,7 @@ void PrintTradeFile(const std::string& path) {
         if (line.ends_with('\r')) line.pop_back();
         std::cout << line << '\n';
     }
+    if (!std::cout.flush()) throw HostError(path + ": its lines cannot be printed");
 }
 
 void Replay(const Options& options) {
