@@ -33,8 +33,7 @@ constexpr double kFirstDayPastAnyThirdWednesday = 22;
 
 class MonthlySettlementFunction final : public SettlementFunction {
 public:
-    MonthlySettlementFunction(StudyHost& host, CreationContext context, StudyFlags flags)
-        : SettlementFunction(host, context, flags) {}
+    using SettlementFunction::SettlementFunction;
 
     void ComputeBar() override {
         const HostDate today = Date(kThisBar);

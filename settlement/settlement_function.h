@@ -20,12 +20,13 @@ inline constexpr double kSaturday = 6;
 // a date is flagged on its first bar, and the host carries that answer on to the date's other bars.
 class SettlementFunction : public FunctionStudyBase {
 public:
+    SettlementFunction(StudyHost& host, CreationContext context, StudyFlags flags)
+        : FunctionStudyBase(host, context, flags) {}
+
     void WireExpressions() override { table_.WireInitialValues(); }
     void ReservedHook() override {}
 
 protected:
-    SettlementFunction(StudyHost& host, CreationContext context, StudyFlags flags)
-        : FunctionStudyBase(host, context, flags) {}
     ~SettlementFunction() = default;
 
     HostDate Date(double bars_ago) { return runtime().BarValue(BarFieldDate, bars_ago); }

@@ -18,8 +18,7 @@ constexpr double kDaysInWeek = 7;
 
 class WeeklySettlementFunction final : public SettlementFunction {
 public:
-    WeeklySettlementFunction(StudyHost& host, CreationContext context, StudyFlags flags)
-        : SettlementFunction(host, context, flags) {}
+    using SettlementFunction::SettlementFunction;
 
     void ComputeBar() override {
         const HostDate today = Date(kThisBar);
