@@ -5,15 +5,8 @@
 namespace fsd {
 
 void Classification::StartFromRolledPosition() {
-    if (!*v_.condition20 && !*v_.condition21) return;
-    const double now = v_.cp.now();
-    const double entered = *v_.pos_amnt_at_sessionfirstbar;
-
-    // The monthly roll-over leaves out what was entered on this bar, even where that replaces a
-    // position closed on the same bar. The change is measured from what it did re-enter.
-    const bool entries_are_still_held = *v_.condition20 && is_.SameSign(entered, now) &&
-                                        is_.AtMost(std::abs(entered), std::abs(now));
-    v_.cp.before() = entries_are_still_held ? now - entered : *v_.pos_at1345;
+    if (*v_.condition21) v_.cp.before() = PositionAfterWeeklyRollOver();
+    if (*v_.condition20) v_.cp.before() = PositionAfterMonthlyRollOver();
 }
 
 bool Classification::Classify() {
@@ -31,6 +24,25 @@ bool Classification::Classify() {
         DescribeOrder(kExitTag, DirectionOf(before).exit);
     }
     return true;
+}
+
+double Classification::PositionAfterWeeklyRollOver() {
+    if (is_.Above(TimeBefore(), kCutOffTime)) return *v_.pos_at1345;
+
+    // The day's bars ended by the cut-off, so a fill at the last one's close shows only now. The
+    // roll-over has counted it as held, but it has yet to be written.
+    return v_.cp.before() + *v_.pos_at1345 - *v_.mp_wfsd1330;
+}
+
+double Classification::PositionAfterMonthlyRollOver() {
+    const double now = v_.cp.now();
+    const double entered = *v_.pos_amnt_at_sessionfirstbar;
+
+    // The monthly roll-over leaves out what was entered on this bar, even where that replaces a
+    // position closed on the same bar. The change is measured from what it did re-enter.
+    const bool entries_are_still_held =
+        is_.SameSign(entered, now) && is_.AtMost(std::abs(entered), std::abs(now));
+    return entries_are_still_held ? now - entered : *v_.pos_at1345;
 }
 
 }  // namespace fsd

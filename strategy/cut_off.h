@@ -6,7 +6,7 @@
 namespace fsd {
 
 // Notes the position and the price with which the weekly contract expired, for the roll-over that
-// follows when the next session opens.
+// follows when the next session opens. Either capture sets `mp_wfsd1330` and `wfsd_price`.
 class WeeklyCutOff : BarStep {
 public:
     WeeklyCutOff(const StepContext& context, const ScanCalls& calls)
@@ -14,8 +14,11 @@ public:
 
     // The cut-off lies between the previous bar and this one.
     bool HasJustPassed();
-    // Sets `mp_wfsd1330` and `wfsd_price`.
-    void Capture();
+    void CaptureFromPreviousBar();
+
+    // The settlement day has no day bar that ends by the cut-off, so this one stands in for it.
+    bool PassedBeforeFirstDayBarEnded();
+    void CaptureFromThisBar();
 
 private:
     const ScanCalls& calls_;

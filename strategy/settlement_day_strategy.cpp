@@ -32,7 +32,8 @@ public:
         histories_.Shift();
 
         // A contract expires at 13:30, and its position is rolled over when the next session opens.
-        if (weekly_cut_off_.HasJustPassed()) weekly_cut_off_.Capture();
+        if (weekly_cut_off_.HasJustPassed()) weekly_cut_off_.CaptureFromPreviousBar();
+        if (weekly_cut_off_.PassedBeforeFirstDayBarEnded()) weekly_cut_off_.CaptureFromThisBar();
         if (session_change_.DetectWeekly()) {
             session_change_.Reconstruct(calls_.weekly_session_change);
             roll_over_.WriteWeekly();

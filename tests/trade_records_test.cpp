@@ -94,6 +94,15 @@ TEST_F(TradeRecords, PositionsClosedWithTheSession) {
          {AtClose(kThu, 500, +1, 11), During(kThu, 900, -1, 12)},
          {{1, "2024/03/14,05:00:00,11.00,exit,buytocover,1,0"},
           {1, "2024/03/14,09:00:00,12.00,entry,sellshort,-1,-1"}}},
+        {"closed in two steps: the last gives the price", kDayOnly, 2,
+         {During(kWed, 1330, -1, 11), AtClose(kWed, 1345, -1, 12), During(kThu, 900, +1, 13)},
+         {{1, "2024/03/13,13:30:00,11.00,exit,sell,-1,1"},
+          {1, "2024/03/13,13:45:00,12.00,exit,sell,-1,0"},
+          {1, "2024/03/14,09:00:00,13.00,entry,buy,1,1"}}},
+        {"opened again in two steps: the first gives the price", kDayOnly, 2,
+         {AtClose(kWed, 1345, -2, 11), During(kThu, 900, +1, 12), During(kThu, 900, +1, 13)},
+         {{2, "2024/03/13,13:45:00,11.00,exit,sell,-1,0"},
+          {2, "2024/03/14,09:00:00,12.00,entry,buy,1,2"}}},
         {"not inside a session", kDayOnly, 1,
          {AtClose(kWed, 1315, -1, 11), During(kWed, 1330, +1, 12)}, {}},
         {"not before the close", kDayOnly, 1,
@@ -125,6 +134,11 @@ TEST_F(TradeRecords, WeeklyRollOver) {
          {{1, "2024/03/13,13:30:00,1330.00,exit,sell,-1,1"},
           {1, "2024/03/13,13:30:00,1345.00,FSDWexit,sell,-1,0"},
           {1, "2024/03/13,15:01:00,1515.00,FSDWentry,buy,1,1"}}},
+        {"reversed and reversed back at the cut-off", kDayAndNight, 1,
+         {AtClose(kWed, 1330, -3, 11), AtClose(kWed, 1330, +4, 12)},
+         {{1, "2024/03/13,13:30:00,12.000,entry,buy,1,2"},
+          {2, "2024/03/13,13:30:00,1345.00,FSDWexit,sell,-1,0"},
+          {2, "2024/03/13,15:01:00,1515.00,FSDWentry,buy,1,2"}}},
         {"reduced after the cut-off: the rest is not rolled over", kDayAndNight, 3,
          {During(kWed, 1345, -2, 11)},
          {{2, "2024/03/13,13:45:00,11.00,exitSkip,sell,-1,1"},
@@ -134,6 +148,17 @@ TEST_F(TradeRecords, WeeklyRollOver) {
           {2, "2024/03/14,09:00:00,900.00,FSDSimEntry,sellshort,-1,-2"}}},
         {"added to at the close", kDayAndNight, 1, {AtClose(kWed, 1345, +2, 11)},
          {{2, "2024/03/13,15:15:00,1515.00,FSDSimEntry,buy,1,3"}}},
+        {"two trades closed by one fill at the close", kDayAndNight, 1,
+         {During(kWed, 900, +2, 11), AtClose(kWed, 1345, -3, 12)},
+         {{2, "2024/03/13,09:00:00,11.000,entry,buy,1,3"},
+          {3, "2024/03/13,13:30:00,1330.00,FSDSimExit,sell,-1,0"}}},
+        {"opened by two fills at the close", kDayAndNight, 0,
+         {AtClose(kWed, 1345, +1, 11), AtClose(kWed, 1345, +2, 12)},
+         {{3, "2024/03/13,15:15:00,1515.00,FSDSimEntry,buy,1,3"}}},
+        {"opened and reduced at the close: only the entry is simulated", kDayOnly, 0,
+         {AtClose(kWed, 1345, +3, 11), AtClose(kWed, 1345, -1, 12)},
+         {{3, "2024/03/14,09:00:00,900.00,FSDSimEntry,buy,1,3"},
+          {1, "2024/03/13,13:45:00,1345.00,exit,sell,-1,2"}}},
         {"reversed after the cut-off", kDayAndNight, 2, {During(kWed, 1345, -3, 11)},
          {{2, "2024/03/13,13:45:00,11.000,exitSkip,sell,-1,0"},
           {1, "2024/03/13,13:45:00,11.000,entrySkip,sellshort,-1,-1"},
@@ -150,7 +175,47 @@ TEST_F(TradeRecords, WeeklyRollOver) {
     // clang-format on
 }
 
-TEST_F(TradeRecords, WeeklyRollOverOnAChartWhoseSettlementDayEndsAtTheCutOff) {
+TEST_F(TradeRecords, WeeklyRollOverWhenTheDaysBarsEndByTheCutOff) {
+    // clang-format off
+    Expect(kWeekly, kWeeklySettlement, {
+        {"held into the night", kDayToCutOffAndNight, 1, {},
+         {{1, "2024/03/13,13:30:00,1330.00,FSDWexit,sell,-1,0"},
+          {1, "2024/03/13,15:01:00,1515.00,FSDWentry,buy,1,1"}}},
+        {"an entry at the last close follows the roll-over", kDayToCutOffAndNight, 1,
+         {AtClose(kWed, 1330, +1, 11)},
+         {{2, "2024/03/13,13:30:00,1330.00,FSDWexit,sell,-1,0"},
+          {2, "2024/03/13,15:01:00,1515.00,FSDWentry,buy,1,2"},
+          {1, "2024/03/13,13:30:00,11.000,entry,buy,1,2"}}},
+        {"an exit at the last close leaves nothing to roll over", kDayToCutOff, -2,
+         {AtClose(kWed, 1330, +2, 11)},
+         {{2, "2024/03/13,13:30:00,11.00,exit,buytocover,1,0"}}},
+        {"closed at the last close and opened again: the exit stands once", kDayToCutOff, 2,
+         {AtClose(kWed, 1330, -2, 11), During(kThu, 900, +1, 12)},
+         {{2, "2024/03/13,13:30:00,1330.00,FSDSimExit,sell,-1,0"},
+          {1, "2024/03/14,09:00:00,12.000,entry,buy,1,1"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(TradeRecords, WeeklyRollOverWhenTheFirstDayBarEndsAfterTheCutOff) {
+    // clang-format off
+    Expect(kWeekly, kWeeklySettlement, {
+        {"held into the night", kOneDayBarAndNight, 1, {},
+         {{1, "2024/03/13,13:30:00,1345.00,FSDWexit,sell,-1,0"},
+          {1, "2024/03/13,15:01:00,1515.00,FSDWentry,buy,1,1"}}},
+        {"a fill during that bar is not skipped, and is rolled over", kOneDayBar, -1,
+         {During(kWed, 1345, -1, 11)},
+         {{1, "2024/03/13,13:45:00,11.000,entry,sellshort,-1,-2"},
+          {2, "2024/03/13,13:30:00,1345.00,FSDWexit,buytocover,1,0"},
+          {2, "2024/03/14,08:46:00,900.00,FSDWentry,sellshort,-1,-2"}}},
+        {"a fill at its close is simulated, at that bar's price", kOneDayBarAndNight, 3,
+         {AtClose(kWed, 1345, -2, 11)},
+         {{2, "2024/03/13,13:30:00,1345.00,FSDSimExit,sell,-1,1"}}},
+    });
+    // clang-format on
+}
+
+TEST_F(TradeRecords, TheNextDaysFirstBarMayEndAMinuteAfterTheOpen) {
     ChartData chart;
     AddBars(chart, kWeeklySettlement, {1315, 1330});
     AddBars(chart, kWeeklySettlement + std::chrono::days(1), {846});
@@ -176,6 +241,13 @@ TEST_F(TradeRecords, MonthlyRollOverIsTheSameForBothContracts) {
          {{1, "2024/03/20,13:30:00,11.00,exit,sell,-1,1"},
           {1, "2024/03/20,13:30:00,1345.00,FSDMexit,sell,-1,0"},
           {1, "2024/03/20,15:01:00,1514.50,FSDMentry,buy,1,1"}}},
+        {"so is one on the settlement day's first bar", kOneDayBar, 1, {During(kWed, 1345, -1, 11)},
+         {{1, "2024/03/20,13:30:00,11.00,exit,sell,-1,0"}}},
+        {"added to twice on the first bar", kDayAndNight, 1,
+         {During(kWed, 1515, +1, 11), During(kWed, 1515, +2, 12)},
+         {{1, "2024/03/20,13:30:00,1345.00,FSDMexit,sell,-1,0"},
+          {1, "2024/03/20,15:01:00,1514.50,FSDMentry,buy,1,4"},
+          {3, "2024/03/20,15:15:00,12.000,entry,buy,1,4"}}},
         {"closed on the first bar", kDayAndNight, 2, {During(kWed, 1515, -2, 11)},
          {{2, "2024/03/20,13:30:00,1345.00,FSDMexit,sell,-1,0"}}},
         {"reversed on the first bar", kDayAndNight, 2, {During(kWed, 1515, -3, 11)},
@@ -218,19 +290,18 @@ int PositionAfter(const std::string& trade_file) {
     return position;
 }
 
-// Every fill of up to four contracts, from 13:15 to the second bar of the next session.
-std::vector<Order> SingleFillsAroundSettlement(Sessions sessions) {
-    std::vector<std::pair<Day, int>> bars = {{kWed, 1315}, {kWed, 1330}, {kWed, 1345}};
-    bars.push_back(sessions == kDayOnly ? std::pair{kThu, 900} : std::pair{kWed, 1515});
-    bars.push_back(sessions == kDayOnly ? std::pair{kThu, 915} : std::pair{kWed, 1530});
-    std::vector<Order> orders;
-    for (const auto& [day, time] : bars) {
+// Every fill of up to four contracts, on the last three bars before the next session and on its
+// first two.
+std::vector<Fill> SingleFillsAroundSettlement(const ChartData& chart, Moment last_day_bar) {
+    const size_t last = chart.FindBar(last_day_bar).value();
+    std::vector<Fill> fills;
+    for (size_t bar = last - 2; bar <= last + 2; ++bar) {
         for (const int quantity : {-4, -3, -2, -1, 1, 2, 3, 4}) {
-            orders.push_back(During(day, time, quantity, 11));
-            orders.push_back(AtClose(day, time, quantity, 11));
+            fills.push_back({bar, FillTime::kDuringBar, quantity, 11});
+            fills.push_back({bar, FillTime::kAtClose, quantity, 11});
         }
     }
-    return orders;
+    return fills;
 }
 
 class AnySingleFill : public TradeRecords,
@@ -239,20 +310,26 @@ class AnySingleFill : public TradeRecords,
 TEST_P(AnySingleFill, LeavesTheFileInStepWithThePosition) {
     const auto [contract, in_monthly_week, sessions] = GetParam();
     const sys_days wednesday = in_monthly_week ? kMonthlySettlement : kWeeklySettlement;
+    const Moment last_day_bar = wednesday + FromHostTime(sessions.last_settlement_bar);
     for (int held = -2; held <= 2; ++held) {
-        for (const Order& order : SingleFillsAroundSettlement(sessions)) {
-            const std::string file = Record(Chart(wednesday, sessions, held, {order}),
-                                            {"s", static_cast<double>(contract), folder});
-            EXPECT_EQ(PositionAfter(file), held + order.quantity)
-                << "holding " << held << ", then " << order.quantity << " at " << order.time
-                << (order.when == FillTime::kAtClose ? " (close):\n" : ":\n") << file;
+        const ChartData holding = Chart(wednesday, sessions, held, {});
+        for (const Fill& fill : SingleFillsAroundSettlement(holding, last_day_bar)) {
+            ChartData chart = holding;
+            chart.fills.push_back(fill);
+            const std::string file = Record(chart, {"s", static_cast<double>(contract), folder});
+            EXPECT_EQ(PositionAfter(file), held + fill.quantity)
+                << "holding " << held << ", then " << fill.quantity << " at "
+                << chart.bars[fill.bar_index].time
+                << (fill.time == FillTime::kAtClose ? " (close):\n" : ":\n") << file;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(AroundSettlement, AnySingleFill,
                          testing::Combine(testing::Values(kMonthly, kWeekly), testing::Bool(),
-                                          testing::Values(kDayOnly, kDayAndNight)));
+                                          testing::Values(kDayOnly, kDayAndNight, kDayToCutOff,
+                                                          kDayToCutOffAndNight, kOneDayBar,
+                                                          kOneDayBarAndNight)));
 
 }  // namespace
 }  // namespace fsd::standin

@@ -12,8 +12,12 @@ void AddBars(ChartData& chart, sys_days date, std::initializer_list<int> times) 
 ChartData ChartAround(sys_days wednesday, Sessions sessions, const std::vector<Order>& orders) {
     ChartData chart;
     for (const Day day : {kTue, kWed, kThu}) {
-        AddBars(chart, wednesday + days(day), {900, 915, 1315, 1330, 1345});
-        if (sessions == kDayOnly) continue;
+        for (const int time : {900, 915, 1315, 1330, 1345}) {
+            const bool is_left_out = day == kWed && (time < sessions.first_settlement_bar ||
+                                                     time > sessions.last_settlement_bar);
+            if (!is_left_out) AddBars(chart, wednesday + days(day), {time});
+        }
+        if (!sessions.has_nights) continue;
         AddBars(chart, wednesday + days(day), {1515, 1530, 2345});
         AddBars(chart, wednesday + days(day + 1), {0, 500});
     }

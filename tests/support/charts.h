@@ -21,7 +21,21 @@ inline constexpr sys_days kMonthlySettlement = 2024y / 3 / 20;
 
 // Days, counted from a settlement day.
 enum Day { kTue = -1, kWed = 0, kThu = 1 };
-enum Sessions { kDayOnly, kDayAndNight };
+
+// Which bars a chart has.
+struct Sessions {
+    bool has_nights = false;
+    // The settlement day lacks the day bars that end before the one time or after the other.
+    int first_settlement_bar = 900;
+    int last_settlement_bar = 1345;
+};
+
+inline constexpr Sessions kDayOnly{};
+inline constexpr Sessions kDayAndNight{.has_nights = true};
+inline constexpr Sessions kDayToCutOff{.last_settlement_bar = 1330};
+inline constexpr Sessions kDayToCutOffAndNight{.has_nights = true, .last_settlement_bar = 1330};
+inline constexpr Sessions kOneDayBar{.first_settlement_bar = 1345};
+inline constexpr Sessions kOneDayBarAndNight{.has_nights = true, .first_settlement_bar = 1345};
 
 struct Order {
     Day day;
@@ -41,7 +55,7 @@ inline Order AtClose(Day day, int time, int quantity, double price) {
 void AddBars(ChartData& chart, sys_days date, std::initializer_list<int> times);
 
 // Tuesday to Thursday. Each day has bars at 09:00, 09:15, 13:15, 13:30 and 13:45, and each night
-// at 15:15, 15:30, 23:45, 00:00 and 05:00.
+// at 15:15, 15:30, 23:45, 00:00 and 05:00, but for those that `sessions` leaves out.
 ChartData ChartAround(sys_days wednesday, Sessions sessions, const std::vector<Order>& orders);
 
 }  // namespace fsd::standin
