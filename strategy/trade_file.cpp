@@ -6,16 +6,23 @@ namespace {
 constexpr std::string_view kSeparator = "\\";
 constexpr const char* kDateFormat = "yyyy/MM/dd";
 
-// The file that the name leads to gets removed, so it must not climb out of the folder: a separator
-// after a dot, or after a space (which Windows drops there), is disarmed. Others stay, because a
-// name may lead into a subfolder, and in a double-byte code page "\" can be half of a character.
-void AppendConfinedName(StudyText& path, std::string_view name) {
-    char previous = '\0';
-    for (const char character : name) {
-        const bool is_separator = character == '\\' || character == '/';
-        const bool may_climb = is_separator && (previous == '.' || previous == ' ');
-        path << (may_climb ? "_" : std::string_view(&character, 1));
-        previous = character;
+// A separator climbs out of the folder after a dot, or after a space (which Windows drops there).
+// It reaches another drive after a question mark, and a network share after a lone "\".
+bool SeparatorMayLeaveFolder(std::string_view folder, std::string_view name_so_far) {
+    if (name_so_far.empty()) return folder == kSeparator;
+    const char previous = name_so_far.back();
+    return previous == '.' || previous == ' ' || previous == '?';
+}
+
+// The file that the name leads to gets removed, so a separator that may leave the folder is
+// disarmed. Others stay, because a name may lead into a subfolder, and in a double-byte code page
+// "\" can be half of a character.
+void SetConfinedPath(StudyText& path, std::string_view folder, std::string_view name) {
+    path = folder;
+    for (size_t at = 0; at < name.size(); ++at) {
+        const bool is_separator = name[at] == '\\' || name[at] == '/';
+        const bool disarm = is_separator && SeparatorMayLeaveFolder(folder, {name.data(), at});
+        path << (disarm ? "_" : std::string_view(&name[at], 1));
     }
 }
 
@@ -26,8 +33,7 @@ void TradeFile::Prepare() {
 
     // Built in place: this runs on every bar and must not allocate.
     StudyText& filename = *v_.filename;
-    filename = *v_.realoutputtradefilepath;
-    AppendConfinedName(filename, *inputs_.strategyname);
+    SetConfinedPath(filename, *v_.realoutputtradefilepath, *inputs_.strategyname);
     filename << "_" << TextOf(Field::Whole(*inputs_.isweeklycontract)) << ".txt";
 
     if (IsFirstBar()) library_.RemoveFile(filename.c_str());

@@ -35,12 +35,22 @@ TEST_F(Recorder, NamesItsFileFromTheInputsAndStaysInTheFolder) {
         {{"sub\\abc", 0, folder}, folder + "/sub/abc_0.txt"},
         {{"..\\../x", 0, folder}, folder + "/.._.._x_0.txt"},
         {{"sub/.. \\x", 0, folder}, folder + "/sub/.. _x_0.txt"},
+        {{"\\srv\\share\\x", 0, ""}, "/_srv/share/x_0.txt"},
+        {{"//srv/share/x", 0, "\\"}, "/_/srv/share/x_0.txt"},
+        {{"\\abc", 0, folder}, folder + "//abc_0.txt"},
+        {{"??\\D:\\x", 0, ""}, "/??_D:/x_0.txt"},
+        {{"a?/x", 0, folder}, folder + "/a?_x_0.txt"},
     };
     const ChartData without_fills = ChartAround(kWeeklySettlement, kDayOnly, {});
     for (const auto& [inputs, expected] : cases) {
         Host host(kPlugins, without_fills);
         StartRecorder(host, inputs);
-        host.NextBar();
+        try {
+            host.NextBar();
+        } catch (const HostError&) {
+            // Windows refuses a name with "?" in it, but the host has been given the name by then.
+            if (expected.find('?') == std::string::npos) throw;
+        }
         std::string removed = host.last_file();
         std::ranges::replace(removed, '\\', '/');
         EXPECT_EQ(removed, expected);
