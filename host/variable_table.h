@@ -81,7 +81,8 @@ private:
             ValueExpression* const constant =
                 runtime_.owned_expressions().template Make<ConstantExpression<Value>>(*initial_);
             if constexpr (std::is_same_v<Storage<Value>, HistoryAccessor<Value>>) {
-                this->SetShape(shape.emplace(constant, std::initializer_list{kHistoryUpperBound}));
+                const auto upper_bounds = {kHistoryUpperBound};
+                this->SetShape(shape.emplace(constant, upper_bounds));
             } else {
                 this->SetInitialValue(constant);
             }

@@ -111,7 +111,8 @@ TEST_F(ChartFiles, NamesTheLineAndTheFaultOfBadBars) {
         {two_bars + "2024-03-12,09:15,1,2\n", ":4: bars out of order"},
     };
     for (const auto& [bars, fault] : cases) {
-        EXPECT_THAT([&] { Read(bars, fills_header); }, FailsWith(std::string("bars.csv") + fault));
+        EXPECT_THAT(([&, &bars = bars] { Read(bars, fills_header); }),
+                    FailsWith(std::string("bars.csv") + fault));
     }
     EXPECT_THAT([&] { ReadChart(folder + "/none.csv", ""); },
                 FailsWith("none.csv: cannot be opened"));

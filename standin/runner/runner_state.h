@@ -14,6 +14,8 @@ struct RunnerState {
 };
 
 // For the stand-in alone; no plug-in imports it.
-extern "C" RunnerState& StandInRunnerState();
+extern "C" RunnerState* StandInRunnerStateAddress();
+
+inline RunnerState& StandInRunnerState() { return *StandInRunnerStateAddress(); }
 
 }  // namespace fsd::standin

@@ -8,9 +8,9 @@
 
 namespace fsd::standin {
 
-extern "C" RunnerState& StandInRunnerState() {
+extern "C" RunnerState* StandInRunnerStateAddress() {
     static RunnerState state;
-    return state;
+    return &state;
 }
 
 }  // namespace fsd::standin

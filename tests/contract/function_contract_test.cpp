@@ -32,10 +32,11 @@ TEST(Exports, EveryBuildAnswersItsVersionAndAsksForItsBarFields) {
                 expected.push_back("ProviderOfField(" + std::to_string(field) + ")");
             }
             const Calls calls = host.TakeCalls();
-            const auto run = std::ranges::search(calls, expected);
-            ASSERT_FALSE(run.empty());
-            EXPECT_EQ(run.begin()[-1], "GetFunctionLibrary()");
-            EXPECT_NE(*run.end(), "GetBarSeriesFactory()");
+            const auto run =
+                std::search(calls.begin(), calls.end(), expected.begin(), expected.end());
+            ASSERT_NE(run, calls.end());
+            EXPECT_EQ(run[-1], "GetFunctionLibrary()");
+            EXPECT_NE(run[expected.size()], "GetBarSeriesFactory()");
         }
     }
 }
