@@ -10,9 +10,15 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 include_directories(${PROJECT_SOURCE_DIR})
-add_compile_options(-Wall -Wextra -Wpedantic -Werror)
 
-if(WIN32)
+# scripts/test makes the warnings errors, with CMAKE_COMPILE_WARNING_AS_ERROR.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT MSVC)
+    add_compile_options(-Wall -Wextra -Wpedantic)
+elseif(FSD_SANITIZE)
+    message(FATAL_ERROR "FSD_SANITIZE needs GCC or Clang")
+endif()
+
+if(MINGW)
     # No DLL of the compiler's has to travel with ours.
     add_link_options(-static -s)
 endif()

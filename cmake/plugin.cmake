@@ -19,13 +19,15 @@ function(add_plugin name)
             LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/plugins/${version}
             CXX_VISIBILITY_PRESET hidden)
         if(WIN32)
-            target_sources(${target} PRIVATE
-                ${PROJECT_SOURCE_DIR}/cmake/plugin.def ${PROJECT_SOURCE_DIR}/host/dll_unload.cpp)
+            target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/plugin.def)
         else()
             set(exports ${PROJECT_SOURCE_DIR}/cmake/plugin.map)
             target_link_options(${target} PRIVATE
                 LINKER:--version-script=${exports} LINKER:--no-undefined)
             set_target_properties(${target} PROPERTIES LINK_DEPENDS ${exports})
+        endif()
+        if(MINGW AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/host/dll_unload.cpp)
         endif()
         add_dependencies(plugins_${version} ${target})
     endforeach()

@@ -7,11 +7,15 @@
 namespace fsd {
 extern "C" {
 
+#ifdef __GNUC__
 #pragma GCC visibility push(default)
+#endif
 VersionFunction Version;
 CreateFunction Create;
 DestroyFunction Destroy;
+#ifdef __GNUC__
 #pragma GCC visibility pop
+#endif
 
 int32_t Version() { return kHostVersion; }
 
