@@ -6,23 +6,17 @@ namespace {
 constexpr std::string_view kSeparator = "\\";
 constexpr const char* kDateFormat = "yyyy/MM/dd";
 
-// A separator climbs out of the folder after a dot, or after a space (which Windows drops there).
-// It reaches another drive after a question mark, and a network share after a lone "\".
-bool SeparatorMayLeaveFolder(std::string_view folder, std::string_view name_so_far) {
-    if (name_so_far.empty()) return folder == kSeparator;
-    const char previous = name_so_far.back();
-    return previous == '.' || previous == ' ' || previous == '?';
-}
-
-// The file that the name leads to gets removed, so a separator that may leave the folder is
-// disarmed. Others stay, because a name may lead into a subfolder, and in a double-byte code page
-// "\" can be half of a character.
-void SetConfinedPath(StudyText& path, std::string_view folder, std::string_view name) {
-    path = folder;
-    for (size_t at = 0; at < name.size(); ++at) {
-        const bool is_separator = name[at] == '\\' || name[at] == '/';
-        const bool disarm = is_separator && SeparatorMayLeaveFolder(folder, {name.data(), at});
-        path << (disarm ? "_" : std::string_view(&name[at], 1));
+// `path` holds the folder. The file that the name leads to gets removed, so a separator is disarmed
+// where it may leave the folder: it climbs after a dot or a space (which Windows drops there),
+// reaches another drive after a question mark, and a network share after a lone "\". Others stay,
+// because a name may lead into a subfolder, and in a double-byte code page "\" can be half of a
+// character.
+void AppendConfinedName(StudyText& path, std::string_view name) {
+    bool separator_may_leave = path == kSeparator;
+    for (const char character : name) {
+        const bool is_separator = character == '\\' || character == '/';
+        path << (is_separator && separator_may_leave ? "_" : std::string_view(&character, 1));
+        separator_may_leave = character == '.' || character == ' ' || character == '?';
     }
 }
 
@@ -33,7 +27,8 @@ void TradeFile::Prepare() {
 
     // Built in place: this runs on every bar and must not allocate.
     StudyText& filename = *v_.filename;
-    SetConfinedPath(filename, *v_.realoutputtradefilepath, *inputs_.strategyname);
+    filename = *v_.realoutputtradefilepath;
+    AppendConfinedName(filename, *inputs_.strategyname);
     filename << "_" << TextOf(Field::Whole(*inputs_.isweeklycontract)) << ".txt";
 
     if (IsFirstBar()) library_.RemoveFile(filename.c_str());
